@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/font.h"
+#include "ui/widget.h"
+
+#include <QStringList>
+
+class QComboBox;
+
+namespace ui {
+
+struct DropDownStyle {
+    QStringList items{};
+    Font font{};
+    QString tooltip{};
+};
+
+// A choice among fixed entries. It starts with none selected.
+class DropDown final : public Widget {
+public:
+    DropDown(Surface& parent, Box box, const DropDownStyle& style);
+
+    int selectedRow() const;
+    void select(int row);
+
+    // Whenever another entry becomes the selected one, by the player or by code.
+    Event<> selected;
+
+private:
+    QComboBox& combo() const;
+};
+
+} // namespace ui
