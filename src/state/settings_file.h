@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/text_file.h"
+#include "state/game_state.h"
+
+namespace state {
+
+// The file that carries the settings from one run to the next.
+class SettingsFile {
+public:
+    SettingsFile(GameState& state, const platform::Desktop& desktop);
+
+    platform::TextFile read() const;
+
+    // Both replace the file whole and return true, or leave it untouched.
+    bool ConfSave() const;
+    bool saveLines(const QStringList& lines) const;
+
+    // Sets the folder at which the designer opens.
+    void ConfPictures();
+
+private:
+    GameState& state_;
+    const platform::Desktop& desktop_;
+    QString ArchivoConf;
+};
+
+} // namespace state
