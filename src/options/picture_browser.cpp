@@ -1,0 +1,93 @@
+#include "options/picture_browser.h"
+
+#include "platform/picture_file.h"
+
+namespace options {
+namespace {
+
+constexpr QColor failedColour{255, 128, 128};
+
+} // namespace
+
+PictureBrowser::PictureBrowser(state::GameState& state, DesignerLayout& view) : state_(state), view_(view)
+{
+    view.Dir1.opened.connect([this] { followFolder(); });
+    view.File1.selected.connect([this] { pickFile(); });
+    view.txtDireccion.changed.connect([this] { addressChanged(); });
+    view.txtDireccion.doubleClicked.connect([this] { view_.txtDireccion.selectAll(); });
+    view.txtDireccion.enterPressed.connect([this] { go(); });
+    view.cmdGo.clicked.connect([this] { go(); });
+    view.cmdGo.mouseDown.connect([this](Qt::MouseButton) { view_.cmdGo.setBorder(true); });
+}
+
+bool PictureBrowser::Pictures()
+{
+    return view_.Dir1.open(state_.CarpetaImagenes)
+           || view_.Dir1.open(state_.CarpetaFondo.size() <= 1 ? platform::rootFolder() : state_.CarpetaFondo);
+}
+
+void PictureBrowser::followFolder()
+{
+    state_.CarpetaFondo = view_.Dir1.folder();
+    view_.File1.setItems(platform::fileNamesIn(state_.CarpetaFondo, {"*.jpg", "*.gif", "*.bmp"}));
+    view_.txtDireccion.setText(state_.CarpetaFondo);
+    view_.txtDireccion.moveCaretToEnd();
+}
+
+void PictureBrowser::addressChanged()
+{
+    if (std::exchange(DireccionIniciada, true))
+        setGoButton(GoButton::go);
+}
+
+void PictureBrowser::go()
+{
+    if (goButton_ == GoButton::idle)
+        return;
+    const bool toNewAddress = goButton_ == GoButton::go;
+    if (view_.Dir1.open(toNewAddress ? view_.txtDireccion.text() : state_.CarpetaFondo)) {
+        setGoButton(GoButton::refresh);
+        if (toNewAddress)
+            colourAddressBar(colour::white);
+    } else if (!LoadImg()) {
+        colourAddressBar(failedColour);
+    }
+}
+
+void PictureBrowser::setGoButton(GoButton mode)
+{
+    goButton_ = mode;
+    view_.cmdGo.setPicture(mode == GoButton::go ? view_.imgGo : view_.imgAct);
+    view_.cmdGo.setTooltip(mode == GoButton::go ? " Ir a Esta Dirección " : " Actualizar Dirección ");
+}
+
+void PictureBrowser::colourAddressBar(const QColor& colour)
+{
+    view_.txtDireccion.setBack(colour);
+    view_.shpWeb.setFill(colour);
+}
+
+bool PictureBrowser::LoadImg()
+{
+    const QString& address = view_.txtDireccion.text();
+    return QStringList{".jpg", ".gif", ".bmp"}.contains(address.right(4)) && pick(address);
+}
+
+void PictureBrowser::pickFile()
+{
+    state_.CarpetaFondo = platform::withTrailingSeparator(state_.CarpetaFondo);
+    const bool shown = pick(state_.CarpetaFondo + view_.File1.item(view_.File1.selectedRow()));
+    view_.File1.setBack(shown ? colour::white : failedColour);
+}
+
+bool PictureBrowser::pick(const QString& path)
+{
+    const ui::Picture picture(platform::readPictureFile(path));
+    if (picture.isEmpty())
+        return false;
+    state_.FondoJuego = path;
+    picked.fire(picture);
+    return true;
+}
+
+} // namespace options
