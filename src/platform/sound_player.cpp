@@ -81,7 +81,10 @@ void SoundPlayer::play(const QByteArray& wave)
         return;
 
     // Opening or closing a stalled device blocks for ever, so a thread that can be left behind does both.
-    std::packaged_task<void()> task([clip] { output(*clip); });
+    std::packaged_task<void()> task([clip] {
+        output(*clip);
+        SDL_TLSCleanup(); // SDL keeps an error text for each thread that calls it
+    });
     lastPlay_ = task.get_future();
     std::thread(std::move(task)).detach();
     lastPlay_.wait_for(clip->length() + patience);

@@ -35,6 +35,13 @@ private:
     bool border_ = false;
 };
 
+// Qt centres the font's whole line; a label beside the box centres the capitals.
+int marginToCentreCapitals(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.capHeight() + metrics.descent() - metrics.ascent();
+}
+
 void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget.palette();
@@ -51,8 +58,8 @@ TextBox::TextBox(Surface& parent, Box box, const TextBoxStyle& style)
     edit().setMaxLength(std::numeric_limits<int>::max());
     edit().setValidator(limit_);
     edit().setAlignment(style.align == Align::centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    if (style.border)
-        edit().setTextMargins(2, 0, 2, 0);
+    const int sideMargin = style.border ? 2 : 0;
+    edit().setTextMargins(sideMargin, marginToCentreCapitals(font_), sideMargin, 0);
     edit().setDisabled(style.disabled);
     edit().setHidden(style.hidden);
     setTooltip(style.tooltip);

@@ -25,6 +25,7 @@ public:
         case SH_DialogButtonLayout:
             return QDialogButtonBox::WinLayout;
         case SH_MenuBar_AltKeyNavigation: // a bare Alt would take the focus from the game
+        case SH_ScrollBar_ContextMenu:    // it would run an event loop that the Toolkit knows nothing of
         case SH_LineEdit_PasswordMaskDelay:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_MessageBox_TextInteractionFlags:

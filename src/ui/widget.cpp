@@ -105,6 +105,8 @@ bool Widget::routeMouse(const QMouseEvent& event)
 
 bool Widget::press(const QMouseEvent& event)
 {
+    // The press may have moved the focus, which Qt announces only in the active window.
+    window().settleFocus();
     Control& target = controlAt(event.pos());
     const bool isLeft = event.button() == Qt::LeftButton;
     const bool isDoubleClick = event.type() == QEvent::MouseButtonDblClick && isLeft
