@@ -4,7 +4,8 @@
 
 namespace game {
 
-AnswerBox::AnswerBox(Stage& stage, Round& round) : Component(stage.app, stage.view), round_(round)
+AnswerBox::AnswerBox(Stage& stage, Round& round)
+    : Component(stage.app, stage.view), history_(stage.history), round_(round)
 {
     makePhraseBox(txtWord);
     txtWord.acceptsTyped = [this, phraseFilter = txtWord.acceptsTyped](QChar character) {
@@ -23,6 +24,7 @@ void AnswerBox::BotonRespuesta()
         close();
         view_.cmdGame.setFocus();
     } else {
+        history_.close(); // it would cover the box
         view_.keys.cmd[key::answer].setCaption("Cancelar");
         txtWord.show();
         txtWord.setFocus();

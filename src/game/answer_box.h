@@ -17,6 +17,7 @@ private:
     void confirm();
     void Comparar();
 
+    History& history_;
     Round& round_;
     ui::TextBox& txtWord = view_.txtWord;
 };

@@ -31,7 +31,8 @@ struct FigureLayout {
     ui::Line prt4{window, {}, limb};
     ui::Line prt5{window, {}, limb}; // legs
     ui::Line prt6{window, {}, limb};
-    ui::Shape prt1{window, {}, {.fill = colour::white, .borderWidth = 3, .circle = true, .hidden = true}}; // head
+    ui::Shape prt1{window, {}, // head
+        {.fill = colour::white, .borderWidth = 3, .circle = true, .hidden = true}};
     ui::Line LnSoga2{window, {}, {rope, 7, true}}; // knot
 
     // The face

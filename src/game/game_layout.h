@@ -76,10 +76,10 @@ struct GameLayout {
     ui::Family<ui::Label, 1, strikeCount> lblStrike{[this](int number) {
         return ui::Label{window, strikeBox(number), strike(number)};
     }};
-    ui::Label lblPlayer1{window, {5880, 120, 5415, 495},
-        barText(20.25, ui::Align::right, {}, colour::houseBlue)};
     ui::Label lblPlayer2{window, {11280, 120, 255, 495},
         barText(20.25, ui::Align::right, " Puntos ", colour::houseBlue)};
+    ui::Label lblPlayer1{window, {5880, 120, 5415, 495},
+        barText(20.25, ui::Align::right, {}, colour::houseBlue)};
     ui::Label lblQuit{window, {5880, 120, 495, 495}, barText(20.25, ui::Align::centre)};
     ui::Family<ui::Shape, 1, strikeCount> Shape{[this](int number) {
         return ui::Shape{window, strikeBox(number)};

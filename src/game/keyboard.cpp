@@ -15,7 +15,7 @@ bool Keyboard::handleKey(const ui::Key& key)
         command->clicked.fire();
     else if (key.code == Qt::Key_Menu && !key.inTextControl)
         view_.menus.mnuPop.popUp();
-    else if (key.code == Qt::Key_Escape && (!key.inTextControl || view_.txtPlayed.hasFocus()))
+    else if (key.code == Qt::Key_Escape)
         stage_.history.close();
     else
         return false;

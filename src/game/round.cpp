@@ -13,7 +13,8 @@ Round::Round(Stage& stage) : Component(stage.app, stage.view), stage_(stage)
     stage.keys.guessed.connect([this](QChar character) { BotonIntro(character); });
     stage.countdown.tenSecondsLeft.connect([this] { stage_.sounds.request(Sound::warning); });
     stage.countdown.timeUp.connect([this] { dieAtOnce(); });
-    stage.sounds.ended.connect([this] { stage_.height.startOpening(); });
+    // After any sound, because a quick guess can take the place of the new board's.
+    stage.sounds.ended.connect([this] { stage_.height.startOpeningIfPrepared(); });
 }
 
 void Round::choosePhrase()
@@ -70,7 +71,7 @@ void Round::IniciarFrase(const QString& phrase)
     stage_.height.prepareOpening();
     stage_.sounds.request(Sound::newBoard);
     if (!state_.Sonidos)
-        stage_.height.startOpening();
+        stage_.height.startOpeningIfPrepared();
 }
 
 void Round::BotonIntro(QChar character)

@@ -13,8 +13,9 @@ Score::Score(const Services& app, GameLayout& view) : Component(app, view)
 void Score::setUp()
 {
     if (!state::isScored(state_)) {
-        view_.lblTheme.setBox({3120, 4395, 8295, 390});
-        view_.txtTheme.setBox({3120, 4390, 8295, 390});
+        constexpr int upToTheEnd = 8295;
+        view_.lblTheme.setWidth(upToTheEnd);
+        view_.txtTheme.setWidth(upToTheEnd);
         return;
     }
     if (state_.ModoSupervivencia && !std::exchange(state_.SupervivenciaIniciada, true))

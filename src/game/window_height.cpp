@@ -21,7 +21,7 @@ void WindowHeight::prepareOpening()
     openingPrepared_ = !view_.keys.Frame1.isVisible();
 }
 
-void WindowHeight::startOpening()
+void WindowHeight::startOpeningIfPrepared()
 {
     if (openingPrepared_)
         view_.tmrOpen.start();

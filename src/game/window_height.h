@@ -11,8 +11,7 @@ public:
 
     // The opening aims at the height the window has now, plus the keyboard's.
     void prepareOpening();
-    // Does nothing unless an opening is prepared.
-    void startOpening();
+    void startOpeningIfPrepared();
 
     void showMenuBar(bool visible);
 

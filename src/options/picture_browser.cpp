@@ -22,8 +22,10 @@ PictureBrowser::PictureBrowser(state::GameState& state, DesignerLayout& view) : 
 
 bool PictureBrowser::Pictures()
 {
-    return view_.Dir1.open(state_.CarpetaImagenes)
-           || view_.Dir1.open(state_.CarpetaFondo.size() <= 1 ? platform::rootFolder() : state_.CarpetaFondo);
+    const QString lastFolder = state_.CarpetaFondo.size() <= 1 ? platform::rootFolder() : state_.CarpetaFondo;
+    const bool found = view_.Dir1.open(state_.CarpetaImagenes) || view_.Dir1.open(lastFolder);
+    DireccionIniciada = true;
+    return found;
 }
 
 void PictureBrowser::followFolder()
@@ -36,7 +38,7 @@ void PictureBrowser::followFolder()
 
 void PictureBrowser::addressChanged()
 {
-    if (std::exchange(DireccionIniciada, true))
+    if (DireccionIniciada)
         setGoButton(GoButton::go);
 }
 

@@ -32,7 +32,7 @@ private:
     state::GameState& state_;
     DesignerLayout& view_;
     GoButton goButton_ = GoButton::idle;
-    bool DireccionIniciada = false; // the first change of the address is the opening's own
+    bool DireccionIniciada = false; // from then on, a change of the address is the player's
 };
 
 } // namespace options

@@ -2,28 +2,22 @@
 
 #include "game/board_style.h"
 #include "state/players.h"
+#include "state/theme_draw.h"
 
 namespace options {
 namespace {
 
-using state::GameState;
-
 struct Flag {
     Check check;
     state::SettingsLine line;
-    bool GameState::*setting;
 };
 
 constexpr Flag flags[] = {
-    {points, state::ConfPuntos, &GameState::SistemaPuntos},
-    {survival, state::ConfSupervivencia, &GameState::ModoSupervivencia},
-    {opaque, state::ConfLetraOpaca, &GameState::LetraOpaca},
-    {whiteLetters, state::ConfLetraBlanca, &GameState::LetraBlanca},
-    {whiteLines, state::ConfLineaBlanca, &GameState::LineaBlanca},
-    {realSize, state::ConfTamanoReal, &GameState::TamanoReal},
-    {sounds, state::ConfSonidos, &GameState::Sonidos},
-    {autoPhrase, state::ConfFraseAuto, &GameState::FraseAutomatica},
-    {animation, state::ConfAnimacion, &GameState::Animacion},
+    {points, state::ConfPuntos},          {survival, state::ConfSupervivencia},
+    {opaque, state::ConfLetraOpaca},      {whiteLetters, state::ConfLetraBlanca},
+    {whiteLines, state::ConfLineaBlanca}, {realSize, state::ConfTamanoReal},
+    {sounds, state::ConfSonidos},         {autoPhrase, state::ConfFraseAuto},
+    {animation, state::ConfAnimacion},
 };
 
 const QString& textOr(ui::TextBox& box, const QString& fallback)
@@ -35,7 +29,7 @@ const QString& textOr(ui::TextBox& box, const QString& fallback)
 
 } // namespace
 
-SettingPages::SettingPages(GameState& state, OptionsLayout& view)
+SettingPages::SettingPages(state::GameState& state, OptionsLayout& view)
     : state_(state), view_(view), window_(view.window.window())
 {
     for (int number = points; number <= hardTimed; ++number) {
@@ -63,20 +57,20 @@ void SettingPages::show(const QStringList& lines)
     }
     view_.txtTheme.setText(lines.value(state::ConfTema));
 
-    const QString timeMode = lines.value(state::ConfContratiempo);
-    set(timed, timeMode == "1" || timeMode == "2");
-    set(hardTimed, timeMode == "2");
+    const auto timeMode =
+        state::timeModeOf(lines.value(state::ConfContratiempo)).value_or(state::TimeMode::off);
+    set(timed, timeMode != state::TimeMode::off);
+    set(hardTimed, timeMode == state::TimeMode::fiveSeconds);
     view_.txtName.setText(lines.value(state::ConfUsuario));
 }
 
 void SettingPages::take()
 {
     state_.EstiloDiseno = textOr(view_.txtStyle, "0");
-    state_.NumeroTema = textOr(view_.txtTheme, "0");
-    state_.TemaAlAzar = state::leadingNumber(view_.txtTheme.text()) == 0;
+    state::selectTheme(state_, textOr(view_.txtTheme, "0"));
     state_.NombreUsuario = textOr(view_.txtName, state::defaultName(1));
     for (const Flag& flag : flags)
-        state_.*flag.setting = isOn(flag.check);
+        state::flagOf(state_, flag.line) = isOn(flag.check);
 
     const auto pace = isOn(hardTimed) ? state::TimeMode::fiveSeconds : state::TimeMode::tenSeconds;
     state_.ModoContratiempo = isOn(timed) ? pace : state::TimeMode::off;

@@ -55,6 +55,7 @@ void StyleChooser::apply(state::BoardStyle style)
         state_.LetraOpaca = game::hasOpaqueCells(style);
         view_.cmdOpaco.setChecked(state_.LetraOpaca);
     }
+    // Through the button alone: on opening it is still unchecked, and a saved LetraBlanca must survive.
     view_.cmdLetter.setChecked(game::hasWhiteLetters(style));
     view_.cmdOpaco.setEnabled(isFree);
     view_.cmdLetter.setEnabled(isFree);

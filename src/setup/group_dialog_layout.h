@@ -22,8 +22,9 @@ struct GroupDialogLayout {
 
     static ui::LabelStyle previewRow(int row)
     {
+        constexpr int blues[] = {255, 192, 128};
         return {.font = {.family = game::houseFont, .points = 12, .bold = true, .underline = true},
-                .fore = {0, 0, qMin(255, 320 - 64 * row)}};
+                .fore = {0, 0, blues[row - 1]}};
     }
 
     // clang-format off

@@ -1,5 +1,7 @@
 #include "state/settings_lines.h"
 
+#include "state/theme_draw.h"
+
 #include <variant>
 
 namespace state {
@@ -65,8 +67,7 @@ void take(Value& /*styleOrTheme*/, const QString& /*line*/) {}
 
 void take(TimeMode& mode, const QString& line)
 {
-    if (line == "0" || line == "1" || line == "2")
-        mode = static_cast<TimeMode>(line.toInt());
+    mode = timeModeOf(line).value_or(mode);
 }
 
 } // namespace
@@ -75,6 +76,18 @@ BoardStyle styleOf(const QString& line)
 {
     const bool isStyle = line.size() == 1 && line >= "1" && line <= "4";
     return isStyle ? static_cast<BoardStyle>(line.toInt()) : libre;
+}
+
+std::optional<TimeMode> timeModeOf(const QString& line)
+{
+    if (line == "0" || line == "1" || line == "2")
+        return static_cast<TimeMode>(line.toInt());
+    return std::nullopt;
+}
+
+bool& flagOf(GameState& state, SettingsLine line)
+{
+    return state.*std::get<bool GameState::*>(settings[line].field);
 }
 
 QStringList settingsCaptions()
@@ -108,10 +121,8 @@ void ConfLoad(GameState& state, const QStringList& lines)
     state.EstiloDiseno = styleOf(lines.value(ConfEstilo));
 
     const double theme = leadingNumber(lines.value(ConfTema));
-    if (theme >= 0 && theme <= themeCount) {
-        state.NumeroTema = theme;
-        state.TemaAlAzar = theme == 0;
-    }
+    if (theme >= 0 && theme <= themeCount)
+        selectTheme(state, theme);
 }
 
 } // namespace state

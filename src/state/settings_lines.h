@@ -28,6 +28,10 @@ enum SettingsLine {
 
 // Anything but exactly "1" to "4" is the free style.
 BoardStyle styleOf(const QString& line);
+std::optional<TimeMode> timeModeOf(const QString& line);
+
+// Only for the lines that hold a flag.
+bool& flagOf(GameState& state, SettingsLine line);
 
 // What the player is told each line is.
 QStringList settingsCaptions();

@@ -23,10 +23,10 @@ int themePosition(const GameState& state)
     return state.TemaAlAzar ? 0 : themeNumber(state);
 }
 
-void selectTheme(GameState& state, int position)
+void selectTheme(GameState& state, const Value& position)
 {
     state.NumeroTema = position;
-    state.TemaAlAzar = position == 0;
+    state.TemaAlAzar = leadingNumber(position.text()) == 0;
 }
 
 void stepTheme(GameState& state, int step)

@@ -14,7 +14,7 @@ int themeNumber(const GameState& state);
 
 // Where the selector stands: 0 is "????", a theme drawn anew for each phrase.
 int themePosition(const GameState& state);
-void selectTheme(GameState& state, int position);
+void selectTheme(GameState& state, const Value& position);
 // Walks the ring "????", 1, ..., 25 by one step, +1 or -1.
 void stepTheme(GameState& state, int step);
 

@@ -46,7 +46,6 @@ Button::Button(Surface& parent, Box box, const ButtonStyle& style)
     qt().setAccessibleName(style.text.isEmpty() ? style.tooltip : style.text);
     qt().setFocusPolicy(Qt::StrongFocus);
     qt().setAttribute(Qt::WA_Hover);
-    qt().setHidden(style.hidden);
     window().shareKeysOf(qt());
     listen(button(), &QAbstractButton::clicked, [this] {
         // The window may have been disabled while the button was held down.

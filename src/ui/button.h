@@ -15,7 +15,6 @@ struct ButtonStyle {
     Picture picture{};
     QColor back = Qt::white; // the caption is black or white, whichever reads better on it
     QString tooltip{};
-    bool hidden = false;
 };
 
 // A push button with a coloured face. The mouse, Space and Enter press it.

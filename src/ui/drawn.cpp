@@ -35,8 +35,9 @@ void Tile::showBorderWhilePressed()
 
 void Tile::paintBorder(Canvas& canvas) const
 {
+    // Two pixels wide, so that it also shows on a tile that has an outline in front of it.
     if (border_)
-        canvas.outline(area(), Qt::black);
+        canvas.outline(area(), Qt::black, 2);
 }
 
 } // namespace ui

@@ -48,9 +48,12 @@ public:
     QRect area() const override { return area_; }
     bool takesMouse() const override { return true; }
     void setBox(Box box) { change(area_, box.pixels()); }
+    void setWidth(int width)
+    {
+        change(area_, QRect(area_.topLeft(), QSize(toPixels(width), area_.height())));
+    }
     void setTop(int top) { change(area_, QRect(QPoint(area_.left(), toPixels(top)), area_.size())); }
 
-    bool hasBorder() const { return border_; }
     void setBorder(bool border) { change(border_, border); }
     // The look of a tile used as a button: a border while a mouse button is down on it.
     void showBorderWhilePressed();

@@ -11,7 +11,7 @@ DropDown::DropDown(Surface& parent, Box box, const DropDownStyle& style)
     combo().setFont(style.font.resolve());
     combo().addItems(style.items);
     combo().setCurrentIndex(-1);
-    listen(combo(), &QComboBox::currentIndexChanged, [this] { selected.fire(); });
+    listen(combo(), &QComboBox::activated, [this] { selected.fire(); });
 }
 
 int DropDown::selectedRow() const
@@ -21,7 +21,10 @@ int DropDown::selectedRow() const
 
 void DropDown::select(int row)
 {
+    if (row == selectedRow())
+        return;
     combo().setCurrentIndex(row);
+    selected.fire();
 }
 
 QComboBox& DropDown::combo() const

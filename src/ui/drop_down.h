@@ -23,7 +23,7 @@ public:
     int selectedRow() const;
     void select(int row);
 
-    // Whenever another entry becomes the selected one, by the player or by code.
+    // Whenever the player picks an entry, or code selects another one.
     Event<> selected;
 
 private:

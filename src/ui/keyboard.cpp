@@ -6,7 +6,7 @@ namespace ui {
 
 QString typedText(const QKeyEvent& event)
 {
-    const QString text = event.text();
+    QString text = event.text();
     if (text.isEmpty() || text.front().category() == QChar::Other_Control
         || event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};

@@ -54,10 +54,28 @@ private:
     int height_;
 };
 
+// Once a row is selected, one always is: lists that stand side by side rely on it.
+class SingleChoiceList final : public QListWidget {
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& row,
+                                                         const QEvent* /*event*/) const override
+    {
+        return row.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    }
+
+    // Qt makes the first row current on focus, unselected, and the first Down would skip it.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveDown || selectionModel()->hasSelection())
+            return QListWidget::moveCursor(action, modifiers);
+        setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        return currentIndex();
+    }
+};
+
 } // namespace
 
 ListBox::ListBox(Surface& parent, Box box, const ListStyle& style)
-    : Widget(parent, box, std::make_unique<QListWidget>())
+    : Widget(parent, box, std::make_unique<SingleChoiceList>())
 {
     setTooltip(style.tooltip);
     setBack(style.back);
@@ -69,6 +87,11 @@ ListBox::ListBox(Surface& parent, Box box, const ListStyle& style)
     setItems(style.items);
     listen(list(), &QListWidget::itemSelectionChanged, [this] {
         if (selectedRow() != noRow)
+            selected.fire();
+    });
+    mouseDown.connect([this](Qt::MouseButton) { rowBeforePress_ = selectedRow(); });
+    listen(list(), &QListWidget::pressed, [this](const QModelIndex& row) {
+        if (row.row() == std::exchange(rowBeforePress_, noRow))
             selected.fire();
     });
 }
@@ -102,7 +125,6 @@ void ListBox::setItems(const QStringList& items)
     list().addItems(items);
 }
 
-// Not the current row: Qt makes the first row current, unselected, as soon as the list gets the focus.
 int ListBox::selectedRow() const
 {
     const QModelIndexList rows = list().selectionModel()->selectedRows();

@@ -39,7 +39,8 @@ public:
     QColor back() const;
     void setBack(const QColor& colour);
 
-    // Whenever another row becomes the selected one, by the player or by code.
+    // Whenever another row becomes the selected one, by the player or by code, and when the player
+    // clicks the selected row again.
     Event<> selected;
     Event<> enterPressed;
 
@@ -50,6 +51,8 @@ protected:
 
 private:
     bool intercept(QEvent& event) override;
+
+    int rowBeforePress_ = noRow;
 };
 
 } // namespace ui

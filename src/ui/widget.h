@@ -25,6 +25,7 @@ public:
 
     Box box() const { return box_; }
     void setBox(Box box);
+    void setWidth(int width) { setBox({box_.left, box_.top, width, box_.height}); }
     void setTop(int top) { setBox({box_.left, top, box_.width, box_.height}); }
 
     bool hasFocus() const;

@@ -25,7 +25,9 @@ TEST(Answer, CanBeCalledOffWithoutHarm)
     Game game;
     game.startGroupRound("SOL");
     game.boxes.sayYes = false;
+    game.press(Qt::Key_H, Qt::ControlModifier);
     click(game.view().keys.cmd[game::key::answer]);
+    EXPECT_FALSE(game.view().frmePlayed.isVisible());
     game.type(" s-á l\n");
     compose(game.window(), "é");
     EXPECT_EQ(game.view().txtWord.text(), "S L");

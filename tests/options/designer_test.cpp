@@ -61,10 +61,17 @@ TEST_F(Designer, APickedPictureShowsAtOnceAndIsKeptWhenSaved)
     EXPECT_EQ(game.savedLines().first(2), (QStringList{pictures + "/a.bmp", pictures + '/'}));
     game.reachBoard(1);
     EXPECT_EQ(background(), orange);
+}
 
-    click(open().cmdNormal);
+TEST_F(Designer, ARemovedPictureCanBePickedAgain)
+{
+    options::DesignerLayout& view = open();
+    clickRow(view.File1, 0);
+    click(view.cmdNormal);
     EXPECT_NE(background(), orange);
     EXPECT_EQ(game.state.FondoJuego, "");
+    clickRow(view.File1, 0);
+    EXPECT_EQ(background(), orange);
 }
 
 TEST_F(Designer, TheFolderListLeadsDownAndUp)
@@ -105,6 +112,8 @@ TEST_F(Designer, WithoutAPicturesFolderItFallsBackOnTheLastOne)
         EXPECT_THAT(game.boxes.shown, IsEmpty());
         game.state.CarpetaFondo = last;
         EXPECT_EQ(open().Dir1.folder(), shown);
+        goTo("/etc");
+        EXPECT_EQ(game.state.CarpetaFondo, "/etc");
         pressCloseBox(window());
     }
     EXPECT_THAT(game.boxes.shown, ElementsAre("Hubo un problema al cargar el diseño de esta ventana."));

@@ -120,7 +120,9 @@ void Monkey::useKeyboard(ui::Window& window)
 {
     const int choice = below(100);
     const QString& phrase = game_.state.Frase;
-    if (choice < 30 && !phrase.isEmpty())
+    if (choice < 30 && &window == game_.app.frmMenu.window())
+        type(window, "0");
+    else if (choice < 30 && !phrase.isEmpty())
         type(window, anyOf(phrase));
     else if (choice < 58)
         type(window, anyOf(QString("abcdefghijklmnñopqrstuvwxyz0011123456789!!!# á")));
@@ -140,9 +142,9 @@ void Monkey::useKeyboard(ui::Window& window)
 void Monkey::useMenu()
 {
     game::MenusLayout& menus = game_.view().menus;
-    choose(
-        *anyOf(std::array{&menus.Pop1, &menus.Pop2, &menus.Pop3, &menus.Pop4, &menus.Pop5, &menus.Pop6,
-                          &menus.Pop7, &menus.Pop8, &menus.Pop9, &menus.Pop0, &menus.Pop11, &menus.iPlayer}));
+    choose(*anyOf(std::array{&menus.Pop1, &menus.Pop2, &menus.Pop3, &menus.Pop4, &menus.Pop5, &menus.Pop6,
+                             &menus.Pop7, &menus.Pop8, &menus.Pop9, &menus.Pop9, &menus.Pop9, &menus.Pop0,
+                             &menus.Pop11, &menus.iPlayer}));
 }
 
 void Monkey::passTime()

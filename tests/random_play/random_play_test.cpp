@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr int eventsPerRun = 250;
+constexpr int eventsPerRun = 500;
 
 // Each run is a whole program from its start, on its own seed. To replay one, or to play for longer:
 //   RANDOM_PLAY_SEED=17 RANDOM_PLAY_EVENTS=1000000 build/check/tests/tests --gtest_filter='RandomPlay.*'
@@ -14,7 +14,7 @@ int setting(const char* name, int usual)
 
 TEST(RandomPlay, NothingBreaksTheGame)
 {
-    const int events = setting("RANDOM_PLAY_EVENTS", 8000);
+    const int events = setting("RANDOM_PLAY_EVENTS", 10000);
     Tally tally;
     for (auto seed = static_cast<unsigned>(setting("RANDOM_PLAY_SEED", 1)); tally.events < events; ++seed) {
         // Printed beforehand, because a sanitizer leaves no chance to print afterwards.

@@ -59,10 +59,10 @@ void Referee::checkRunningRound()
 void Referee::checkRoundEndsOnce()
 {
     const bool isOver = game_.state.FinPartida;
-    const bool justEnded = isOver && !std::exchange(wasOver_, isOver);
-    wasOver_ = isOver;
+    const bool justEnded = !std::exchange(wasOver_, isOver) && isOver;
     const qsizetype lines = game_.state.Historial.count('\n');
-    EXPECT_LE(lines, std::exchange(historyLines_, lines) + (justEnded ? 1 : 0));
+    EXPECT_LE(lines, historyLines_ + (justEnded ? 1 : 0));
+    historyLines_ = lines;
     if (justEnded && game_.app.frmTrvQs.window())
         ++(game_.status() == "¡SALVADO!" ? tally_.roundsWon : tally_.roundsLost);
 }

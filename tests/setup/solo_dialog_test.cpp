@@ -73,6 +73,8 @@ TEST(ThemeList, APickIsDrawnFromAndSaved)
     setup::ThemeList& list = Game::opened(game.app.frmList);
     EXPECT_EQ(static_cast<QListWidget&>(list.view.List2.qt()).verticalScrollBar()->maximum(), 0);
     type(list, "\n");
+    press(list, Qt::Key_Down);
+    EXPECT_EQ(list.view.List2.selectedRow(), 0);
     doubleClickRow(list.view.List1, 7);
     ASSERT_TRUE(game.app.frmList.window());
 
