@@ -36,7 +36,7 @@ void PhrasePreview::toggle()
     VistaAbierta = !VistaAbierta;
     view_.lblVista.setTooltip(VistaAbierta ? " Cerrar vista previa " : " Ver vista previa ");
     if (!view_.tmrOpen.isRunning())
-        centre_ = window_.centre();
+        topCentre_ = window_.topCentre();
     view_.tmrOpen.start();
 }
 
@@ -44,7 +44,7 @@ void PhrasePreview::slide()
 {
     const int step = VistaAbierta ? widthPerTick : -widthPerTick;
     const int width = qBound(closedWidth, window_.width() + step, openWidth);
-    window_.setWidthAround(centre_, width);
+    window_.setWidthAround(topCentre_, width);
     view_.frmeDialog.setVisible(width > closedWidth);
     view_.imgDialog.setVisible(width > closedWidth);
     if (width == openWidth || width == closedWidth)

@@ -18,7 +18,7 @@ private:
     GroupDialogLayout& view_;
     ui::Window& window_;
     bool VistaAbierta = true;
-    int centre_ = 0;
+    ui::Point topCentre_{};
 };
 
 } // namespace setup

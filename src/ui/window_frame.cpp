@@ -58,17 +58,18 @@ void WindowFrame::placeBeside(const WindowFrame& other, Point offset)
     placed_ = true;
 }
 
-int WindowFrame::centre() const
+Point WindowFrame::topCentre() const
 {
-    return widget_.geometry().left() * twipsPerPixel + (width_ - frame_.width()) / 2;
+    const QPoint corner = widget_.geometry().topLeft() * twipsPerPixel;
+    return {corner.x() + (width_ - frame_.width()) / 2, corner.y()};
 }
 
-void WindowFrame::setWidthAround(int centre, int width)
+void WindowFrame::setWidthAround(Point topCentre, int width)
 {
-    const int top = widget_.geometry().top();
     width_ = width;
     layOut();
-    widget_.setGeometry({QPoint(toPixels(centre - (width_ - frame_.width()) / 2), top), widget_.size()});
+    const Point corner{topCentre.x - (width_ - frame_.width()) / 2, topCentre.y};
+    widget_.setGeometry({corner.pixels(), widget_.size()});
 }
 
 QMenuBar& WindowFrame::menuBar()

@@ -33,9 +33,9 @@ public:
     // Places the window at an offset from another, but clear of the screen's top and left edges.
     void placeBeside(const WindowFrame& other, Point offset);
 
-    // For sliding: the centre is read once, because the desktop reports each move some time after it.
-    int centre() const;
-    void setWidthAround(int centre, int width);
+    // For sliding: the place is read once, because the desktop reports each move some time after it.
+    Point topCentre() const;
+    void setWidthAround(Point topCentre, int width);
 
     QMenuBar& menuBar();
     bool showsMenuBar() const { return menuBar_ && !menuBar_->isHidden(); }
