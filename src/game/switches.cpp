@@ -32,6 +32,8 @@ void Switches::showMarks()
     view_.menus.mnuMenuAuto.setChecked(state_.FraseAutomatica);
     view_.menus.mnuMenuTime.setChecked(state_.Animacion);
     CopiarMenus();
+    if (state_.Animacion)
+        view_.tmrSusp.start();
 }
 
 void Switches::CopiarMenus()

@@ -31,6 +31,9 @@ void ThemeBar::showStatus(const QString& status)
 
 void ThemeBar::animateDots()
 {
+    // A still status has no reason to wake the processor; the switch starts the timer again.
+    if (!state_.Animacion)
+        view_.tmrSusp.stop();
     const QString status = view_.lblGame.caption();
     if (!status.startsWith(playing))
         return;
