@@ -4,7 +4,7 @@
 game_packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-    libsndfile1-dev libsdl2-dev
+    libsndfile1-dev libsdl2-dev libfontconfig-dev
     fonts-quicksand fonts-comic-neue fonts-liberation
     xdg-utils
 )
@@ -12,7 +12,7 @@ game_packages=(
 check_packages=(
     "${game_packages[@]}"
     clang-format clang-tidy libgtest-dev libgmock-dev desktop-file-utils
-    xvfb openbox xdotool x11-xkb-utils
+    xvfb openbox x11-xkb-utils fontconfig python3 python3-xlib
 )
 
 is_installed() {
