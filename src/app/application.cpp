@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "ui/picture.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -15,12 +16,10 @@ Application::Application(platform::Desktop& desktop, ui::Clock& clock, ui::Messa
 
 void Application::showSplash()
 {
-    frmInicio.show(services_);
-}
-
-void Application::showFontNotice()
-{
-    frmFont.show(services_);
+    if (state.OmitirFuente || services_.desktop.hasFont(game::houseFont))
+        frmInicio.show(services_);
+    else
+        frmFont.show(services_);
 }
 
 void Application::showPlayerMenu()
@@ -74,10 +73,14 @@ void dressApplication()
     // The toolkit knows better: it can tell the last window from the gap between two.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::applyTheme(colour::houseBlue);
+}
 
+void loadWindowIcon()
+{
+    // Every size is copied to the display for every window. Docks take the large ones from the desktop entry.
     QIcon icon;
-    for (const int side : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256})
-        icon.addFile(QString(":/pictures/icon-%1.png").arg(side), {side, side});
+    for (const int side : {16, 20, 22, 24, 32, 40, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(ui::Picture::embedded(QString("icon-%1").arg(side)).image()));
     QApplication::setWindowIcon(icon);
 }
 

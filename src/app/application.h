@@ -28,7 +28,6 @@ public:
 
 private:
     void showSplash() override;
-    void showFontNotice() override;
     void showPlayerMenu() override;
     void showGame() override;
     void showOptions(ui::Window& opener) override;
@@ -57,7 +56,8 @@ public:
     ui::Form<game::AboutBox> frmAbout;
 };
 
-// Gives the QApplication the game's name, icon and look.
+// Gives the QApplication the game's name and look.
 void dressApplication();
+void loadWindowIcon();
 
 } // namespace app

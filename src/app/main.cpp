@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "platform/fonts.h"
 #include "platform/system_desktop.h"
 
 #include <QApplication>
@@ -27,12 +28,14 @@ unsigned seedFromClock()
 
 int main(int /*argc*/, char* argv[])
 {
+    const auto fonts = platform::prepareFonts();
     // The game takes no options, so Qt is shown none.
     int argumentCount = 1;
     QApplication::setDesktopSettingsAware(false);
     qInstallMessageHandler(explainMissingDisplay);
     const QApplication qt(argumentCount, argv);
     qInstallMessageHandler(nullptr);
+    fonts.wait();
     app::dressApplication();
 
     platform::SystemDesktop desktop;
@@ -41,5 +44,6 @@ int main(int /*argc*/, char* argv[])
     app::Application game(desktop, clock, messageBoxes, seedFromClock());
     game.toolkit.lastWindowClosed.connect([] { QApplication::exit(); });
     game.start();
+    app::loadWindowIcon(); // while the window manager is busy with the first window
     return QApplication::exec();
 }

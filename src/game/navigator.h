@@ -15,8 +15,7 @@ class Navigator {
 public:
     virtual ~Navigator() = default;
 
-    virtual void showSplash() = 0;
-    virtual void showFontNotice() = 0;
+    virtual void showSplash() = 0; // or the font notice, where that is due
     virtual void showPlayerMenu() = 0;
     virtual void showGame() = 0;
 

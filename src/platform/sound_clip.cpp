@@ -1,5 +1,7 @@
 #include "platform/sound_clip.h"
 
+#include "platform/late_library.h"
+
 #include <QBuffer>
 
 #include <sndfile.h>
@@ -10,6 +12,14 @@
 
 namespace platform {
 namespace {
+
+struct Sndfile : LateLibrary {
+    Sndfile() : LateLibrary("sndfile", 1) {}
+
+    LATE_FUNCTION(sf_close);
+    LATE_FUNCTION(sf_open_virtual);
+    LATE_FUNCTION(sf_read_short);
+};
 
 QBuffer& bufferOf(void* source)
 {
@@ -46,20 +56,24 @@ std::chrono::milliseconds SoundClip::length() const
 
 std::optional<SoundClip> decodeWave(const QByteArray& wave)
 {
+    const Sndfile sndfile;
+    if (!sndfile.isUsable())
+        return std::nullopt;
+
     QBuffer source;
     source.setData(wave);
     source.open(QIODevice::ReadOnly);
     SF_VIRTUAL_IO reader = memoryReader();
     SF_INFO format{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(
-        sf_open_virtual(&reader, SFM_READ, &format, &source), sf_close);
+        sndfile.sf_open_virtual(&reader, SFM_READ, &format, &source), sndfile.sf_close);
     if (!file)
         return std::nullopt;
 
     // For compressed data the header's frame count is only an estimate.
     SoundClip clip{format.samplerate, format.channels};
     std::array<std::int16_t, 4096> block{};
-    while (const sf_count_t count = sf_read_short(file.get(), block.data(), block.size()))
+    while (const sf_count_t count = sndfile.sf_read_short(file.get(), block.data(), block.size()))
         clip.samples.insert(clip.samples.end(), block.begin(), block.begin() + count);
     return clip;
 }

@@ -1,10 +1,12 @@
 #include "platform/sound_player.h"
 
+#include "platform/late_library.h"
 #include "platform/sound_clip.h"
 
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
@@ -38,10 +40,34 @@ private:
     int terminal_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-SDL_AudioDeviceID openDevice(const SoundClip& clip)
+struct Sdl : LateLibrary {
+    // ALSA is loaded apart so that it stays: at each unloading it would leak its configuration, 100 KiB.
+    Sdl() : LateLibrary("SDL2-2.0", 0) { QLibrary("asound", 2).load(); }
+
+    ~Sdl()
+    {
+        if (!isUsable())
+            return;
+        SDL_Quit();
+        SDL_TLSCleanup(); // SDL keeps an error text for each thread that calls it
+    }
+
+    LATE_FUNCTION(SDL_CloseAudioDevice);
+    LATE_FUNCTION(SDL_GetAudioDeviceStatus);
+    LATE_FUNCTION(SDL_GetQueuedAudioSize);
+    LATE_FUNCTION(SDL_InitSubSystem);
+    LATE_FUNCTION(SDL_OpenAudioDevice);
+    LATE_FUNCTION(SDL_PauseAudioDevice);
+    LATE_FUNCTION(SDL_QueueAudio);
+    LATE_FUNCTION(SDL_Quit);
+    LATE_FUNCTION(SDL_SetHint);
+    LATE_FUNCTION(SDL_TLSCleanup);
+};
+
+SDL_AudioDeviceID openDevice(const Sdl& sdl, const SoundClip& clip)
 {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
 
     SDL_AudioSpec format{};
@@ -49,24 +75,23 @@ SDL_AudioDeviceID openDevice(const SoundClip& clip)
     format.format = AUDIO_S16SYS;
     format.channels = static_cast<Uint8>(clip.channels);
     format.samples = 1024;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    // The sound server may have gone away; the next sound looks for one afresh.
-    if (device == 0)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return device;
+    return sdl.SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
 }
 
 // The device is open only while it sounds: an idle one would keep the processor awake.
 void output(const SoundClip& clip)
 {
-    const SDL_AudioDeviceID device = openDevice(clip);
+    const Sdl sdl;
+    const SDL_AudioDeviceID device = sdl.isUsable() ? openDevice(sdl, clip) : 0;
     if (device == 0)
         return;
-    SDL_QueueAudio(device, clip.samples.data(), static_cast<Uint32>(clip.samples.size() * sizeof(Sint16)));
-    SDL_PauseAudioDevice(device, 0);
-    while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
+    sdl.SDL_QueueAudio(device, clip.samples.data(),
+                       static_cast<Uint32>(clip.samples.size() * sizeof(Sint16)));
+    sdl.SDL_PauseAudioDevice(device, 0);
+    while (sdl.SDL_GetQueuedAudioSize(device) > 0
+           && sdl.SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
         std::this_thread::sleep_for(5ms);
-    SDL_CloseAudioDevice(device);
+    sdl.SDL_CloseAudioDevice(device);
 }
 
 } // namespace
@@ -81,13 +106,11 @@ void SoundPlayer::play(const QByteArray& wave)
         return;
 
     // Opening or closing a stalled device blocks for ever, so a thread that can be left behind does both.
-    std::packaged_task<void()> task([clip] {
-        output(*clip);
-        SDL_TLSCleanup(); // SDL keeps an error text for each thread that calls it
-    });
+    std::packaged_task<void()> task([clip] { output(*clip); });
     lastPlay_ = task.get_future();
     std::thread(std::move(task)).detach();
     lastPlay_.wait_for(clip->length() + patience);
+    malloc_trim(0); // or the heap stays as large as the longest sound made it
 }
 
 bool SoundPlayer::isStalled() const

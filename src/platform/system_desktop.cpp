@@ -3,12 +3,21 @@
 #include "platform/fonts.h"
 
 #include <QDesktopServices>
-#include <QNetworkInterface>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace platform {
+namespace {
+
+bool reachesOut(const ifaddrs& card)
+{
+    const int family = card.ifa_addr ? card.ifa_addr->sa_family : AF_UNSPEC;
+    return (card.ifa_flags & (IFF_UP | IFF_LOOPBACK)) == IFF_UP && (family == AF_INET || family == AF_INET6);
+}
+
+} // namespace
 
 void SystemDesktop::playSound(const QByteArray& wave)
 {
@@ -20,12 +29,17 @@ void SystemDesktop::openAddress(const QUrl& address)
     QDesktopServices::openUrl(address);
 }
 
+// Asked of the system directly: Qt Network would bring nine more libraries for this one question.
 bool SystemDesktop::isNetworkAlive() const
 {
-    return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& card) {
-        return card.flags().testFlag(QNetworkInterface::IsUp)
-               && !card.flags().testFlag(QNetworkInterface::IsLoopBack) && !card.addressEntries().isEmpty();
-    });
+    ifaddrs* cards = nullptr;
+    if (getifaddrs(&cards) != 0)
+        return false;
+    bool alive = false;
+    for (const ifaddrs* card = cards; card && !alive; card = card->ifa_next)
+        alive = reachesOut(*card);
+    freeifaddrs(cards);
+    return alive;
 }
 
 bool SystemDesktop::hasFont(const QString& family) const

@@ -13,10 +13,6 @@ Splash::Splash(const game::Services& app) : Window(app.toolkit, SplashLayout::fr
 
 void Splash::load()
 {
-    if (!app_.state.OmitirFuente && !app_.desktop.hasFont(game::houseFont)) {
-        app_.windows.showFontNotice();
-        return close();
-    }
     state::setStartValues(app_.state);
     view.Timer2.start();
 }

@@ -5,7 +5,7 @@
 
 namespace setup {
 
-// The first window: it tests for the font, sets the start values and plays a short animation.
+// The first window: it sets the start values and plays a short animation.
 class Splash final : public ui::Window {
 public:
     explicit Splash(const game::Services& app);

@@ -1,8 +1,20 @@
 #include "ui/picture.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace ui {
+namespace {
+
+// Left to guess the format, Qt would load every picture plug-in first.
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
 
 // Kept in the formats that the painter copies without converting.
 Picture::Picture(QImage image) : image_(std::move(image))
@@ -13,7 +25,7 @@ Picture::Picture(QImage image) : image_(std::move(image))
 Picture Picture::embedded(const QString& name)
 {
     const QString resource = ":/pictures/" + name;
-    Picture picture{QImage(resource + ".png", "png")};
+    Picture picture{readPng(resource + ".png")};
     picture.resource_ = resource;
     return picture;
 }
@@ -30,7 +42,7 @@ QImage Picture::renditionFor(QSize deviceSize) const
         const bool largeEnough = best.width() >= deviceSize.width() && best.height() >= deviceSize.height();
         if (largeEnough || resource_.isEmpty() || !QFile::exists(resource_ + suffix))
             break;
-        best.load(resource_ + suffix, "png");
+        best = readPng(resource_ + suffix);
     }
     return best;
 }

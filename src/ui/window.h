@@ -19,7 +19,7 @@ public:
 
     Toolkit& toolkit() { return toolkit_; }
 
-    // Runs load(), then shows the window unless load() closed it.
+    // Runs load(), then shows the window, unless it was closed under a message of its load.
     void open();
     // Closes without asking, and its dialog with it.
     void close();
