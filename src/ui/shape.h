@@ -19,7 +19,6 @@ class Shape final : public Drawn {
 public:
     Shape(Surface& surface, Box box, const ShapeStyle& style = {});
 
-    QColor fill() const { return style_.fill; }
     void setFill(const QColor& colour) { change(style_.fill, colour); }
     void setBox(Box box) { change(area_, box.pixels()); }
 
