@@ -4,24 +4,30 @@
 
 namespace state {
 
+using Status = platform::TextFile::Status;
+
 SettingsFile::SettingsFile(GameState& state, const platform::Desktop& desktop)
     : state_(state), desktop_(desktop), ArchivoConf(desktop.settingsFile())
 {
 }
 
-platform::TextFile SettingsFile::read() const
+platform::TextFile SettingsFile::read()
 {
-    return platform::readTextFile(ArchivoConf);
+    platform::TextFile file = platform::readTextFile(ArchivoConf);
+    holdsUnreadSettings_ = file.status != Status::read && file.status != Status::missing;
+    return file;
 }
 
-bool SettingsFile::ConfSave() const
+bool SettingsFile::ConfSave()
 {
     return saveLines(settingsLinesOf(state_));
 }
 
-bool SettingsFile::saveLines(const QStringList& lines) const
+bool SettingsFile::saveLines(const QStringList& lines)
 {
-    return platform::writeTextFile(ArchivoConf, lines);
+    if (holdsUnreadSettings_ && platform::readTextFile(ArchivoConf).status == Status::missing)
+        holdsUnreadSettings_ = false;
+    return !holdsUnreadSettings_ && platform::writeTextFile(ArchivoConf, lines);
 }
 
 void SettingsFile::ConfPictures()

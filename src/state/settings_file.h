@@ -11,11 +11,12 @@ class SettingsFile {
 public:
     SettingsFile(GameState& state, const platform::Desktop& desktop);
 
-    platform::TextFile read() const;
+    platform::TextFile read();
 
-    // Both replace the file whole and return true, or leave it untouched.
-    bool ConfSave() const;
-    bool saveLines(const QStringList& lines) const;
+    // Both replace the file whole and return true, or leave it untouched. A file whose last reading failed
+    // is left untouched even if it could be read by now: its settings never reached the game.
+    bool ConfSave();
+    bool saveLines(const QStringList& lines);
 
     // Sets the folder at which the designer opens.
     void ConfPictures();
@@ -24,6 +25,7 @@ private:
     GameState& state_;
     const platform::Desktop& desktop_;
     QString ArchivoConf;
+    bool holdsUnreadSettings_ = false;
 };
 
 } // namespace state

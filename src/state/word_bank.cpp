@@ -45,7 +45,7 @@ void ConfAzar(GameState& state)
     state.TotalTemas = state.RangoTemas / 2;
 }
 
-void CargarTemas(GameState& state, const SettingsFile& settings)
+void CargarTemas(GameState& state, SettingsFile& settings)
 {
     state.NombreTema[0] = "????";
     for (int position = 1; position <= themeCount; ++position)

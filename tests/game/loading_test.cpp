@@ -30,6 +30,38 @@ TEST(Loading, AFileThatCannotBeReadLightsRedAndSurvivesEverySave)
     EXPECT_THAT(game.boxes.shown, IsEmpty());
 }
 
+TEST(Loading, SettingsThatWereNeverReadAreNotReplacedOnceTheyAreReadable)
+{
+    Game game(Settings{{state::ConfUsuario, "Ana"}});
+    {
+        const Unreadable unreadable(game.desktop.settingsFile());
+        game.reachBoard(1);
+    }
+    game.startSoloRound();
+    choose(game.view().menus.mnuMenuColors);
+    click(Game::opened(game.app.frmDiseño).view.cmdOk);
+    EXPECT_THAT(game.boxes.shown, ElementsAre("El diseño no se guardó, para ver la causa vealo en Ayuda."));
+
+    game.reachBoard(1);
+    EXPECT_EQ(game.playerOnBar(), "Ana");
+    game.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(game.saved(state::ConfSonidos), "1");
+}
+
+TEST(Loading, AnUnreadFileThatWasDeletedIsWrittenAfresh)
+{
+    Game game(Settings{});
+    {
+        const Unreadable unreadable(game.desktop.settingsFile());
+        game.reachBoard(1);
+    }
+    QFile::remove(game.desktop.settingsFile());
+    for (const char* sounds : {"1", "0"}) {
+        game.press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(game.saved(state::ConfSonidos), sounds);
+    }
+}
+
 TEST(Loading, AMissingPictureLeavesTheRestApplied)
 {
     Game game(Settings{

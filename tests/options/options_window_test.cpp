@@ -137,6 +137,19 @@ TEST(Options, AFileThatCannotBeReadIsAnnouncedAndLeftAlone)
     EXPECT_EQ(readFile(game.desktop.settingsFile()).size(), 1 << 20);
 }
 
+TEST(Options, AFileThatBecameReadableOnlyAfterTheLoadIsLeftAlone)
+{
+    for (const state::Section section : {state::personal, state::rawLines}) {
+        Game game(Settings{{state::ConfUsuario, "Ana"}});
+        std::optional<Unreadable> unreadable(game.desktop.settingsFile());
+        OptionsLayout& view = openOptions(game, section);
+        unreadable.reset();
+        click(view.lblSave);
+        EXPECT_THAT(game.boxes.shown, ElementsAre("No se pudo guardar, intente más tarde."));
+        EXPECT_EQ(game.saved(state::ConfUsuario), "Ana");
+    }
+}
+
 TEST(RawLines, AFlagEditedToZeroReachesTheGame)
 {
     Game game(Settings{{state::ConfSonidos, "1"}, {state::ConfOcultarMenus, "1"}});

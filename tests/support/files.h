@@ -2,6 +2,7 @@
 
 #include "support/printing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -29,6 +30,26 @@ inline void writePicture(const QString& path, const QColor& colour, QSize size =
     picture.fill(colour);
     ASSERT_TRUE(picture.save(path));
 }
+
+// While it lives a folder stands in the file's place. Unlike permissions, this stops root too.
+class Unreadable {
+public:
+    explicit Unreadable(const QString& path) : path_(path), content_(readFile(path))
+    {
+        QFile::remove(path);
+        QDir().mkdir(path);
+    }
+
+    ~Unreadable()
+    {
+        QDir().rmdir(path_);
+        writeFile(path_, content_);
+    }
+
+private:
+    QString path_;
+    QByteArray content_;
+};
 
 // While it lives no file can grow beyond a few bytes. Unlike permissions, this stops root too.
 class FullDisk {
