@@ -16,6 +16,11 @@ AnswerBox::AnswerBox(Stage& stage, Round& round)
     txtWord.enterPressed.connect([this] { confirm(); });
     stage.keys.answerWanted.connect([this] { BotonRespuesta(); });
     round.ended.connect([this] { close(); });
+    // The history panel would cover the box, so whichever of the two opens last closes the other.
+    history_.opened.connect([this] {
+        if (txtWord.isVisible())
+            BotonRespuesta();
+    });
 }
 
 void AnswerBox::BotonRespuesta()
@@ -24,7 +29,7 @@ void AnswerBox::BotonRespuesta()
         close();
         view_.cmdGame.setFocus();
     } else {
-        history_.close(); // it would cover the box
+        history_.close();
         view_.keys.cmd[key::answer].setCaption("Cancelar");
         txtWord.show();
         txtWord.setFocus();

@@ -6,7 +6,7 @@ History::History(const Services& app, GameLayout& view) : Component(app, view)
 {
     view.txtPlayed.setText(state_.Historial);
     view.txtPlayed.doubleClicked.connect([this] { offerToErase(); });
-    view.menus.mnuPlayed.clicked.connect([this] { view_.frmePlayed.show(); });
+    view.menus.mnuPlayed.clicked.connect([this] { open(); });
     view.lblX.showBorderWhilePressed();
     view.lblX.clicked.connect([this] { close(); });
 }
@@ -16,6 +16,12 @@ void History::add(const QString& phrase)
     const QString line = phrase + "\r\n";
     state_.Historial += line;
     view_.txtPlayed.append(line);
+}
+
+void History::open()
+{
+    view_.frmePlayed.show();
+    opened.fire();
 }
 
 void History::close()

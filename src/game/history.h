@@ -16,7 +16,10 @@ public:
     void coverBoard();
     void uncoverBoard();
 
+    ui::Event<> opened;
+
 private:
+    void open();
     void offerToErase();
 };
 

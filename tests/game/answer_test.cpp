@@ -38,6 +38,19 @@ TEST(Answer, CanBeCalledOffWithoutHarm)
     EXPECT_EQ(game.view().txtWord.text(), "");
 }
 
+TEST(Answer, IsCalledOffByTheHistoryThatWouldHideIt)
+{
+    Game game;
+    game.startGroupRound("SOL");
+    game.type("!mar");
+    game.press(Qt::Key_H, Qt::ControlModifier);
+    game.type("\n");
+    EXPECT_THAT(game.boxes.shown, IsEmpty());
+    EXPECT_TRUE(game.view().frmePlayed.isVisible());
+    game.answer("sol");
+    EXPECT_EQ(game.status(), "¡SALVADO!");
+}
+
 TEST(Answer, PastedTextNeverWinsFalsely)
 {
     Game game;
