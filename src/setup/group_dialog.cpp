@@ -112,7 +112,6 @@ void GroupDialog::phraseChanged()
     const QString& phrase = view.txtWord.text();
     if (!state_.ModoAlAzar)
         FraseLibre = phrase;
-    wasRefused_ = false;
     view.lblLettersLimit.setCaption(QString("CARACTERES: %1/%2").arg(phrase.size()).arg(state::cellCount));
     view.cmdOk.setEnabled(!phrase.isEmpty() && !phrase.startsWith(' '));
 }
@@ -122,18 +121,16 @@ void GroupDialog::showThemeInTitle(const QString& theme)
     setTitle("Tema: " + (theme.isEmpty() ? noTheme : theme));
 }
 
+// Only a drawn phrase: nobody but its writer knows when a typed one is finished.
 void GroupDialog::confirmAutomatically()
 {
-    if (state_.FraseAutomatica && !showsMessage() && !wasRefused_)
+    if (state_.FraseAutomatica && state_.ModoAlAzar && !showsMessage())
         confirm();
 }
 
 void GroupDialog::confirm()
 {
-    if (!view.cmdOk.isEnabled())
-        return;
-    wasRefused_ = !game::checkPhraseBox(view.txtWord);
-    if (wasRefused_)
+    if (!view.cmdOk.isEnabled() || !game::checkPhraseBox(view.txtWord))
         return;
 
     settleTheme(state_.NombreJugador.at(state_.Turno));

@@ -32,9 +32,8 @@ private:
     game::GameWindow& game_;
     ThemeSelector selector_;
     PhrasePreview preview_{view};
-    QString FraseLibre;       // the typed phrase, kept while a drawn one is in the box
-    bool YaVioFrase = false;  // the writer has seen the drawn phrase
-    bool wasRefused_ = false; // the phrase as it now stands
+    QString FraseLibre;      // the typed phrase, kept while a drawn one is in the box
+    bool YaVioFrase = false; // the writer has seen the drawn phrase
 };
 
 } // namespace setup

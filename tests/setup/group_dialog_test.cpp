@@ -98,27 +98,39 @@ TEST_F(GroupDialog, OnlyAWriterWhoHasNotSeenThePhraseMayTakePart)
     EXPECT_TRUE(next.Check1.isEnabled() && !next.Check2.isChecked());
 }
 
-TEST_F(GroupDialog, TheAutomaticOkConfirmsOnlyWhatTheButtonWould)
+TEST_F(GroupDialog, TheAutomaticOkConfirmsADrawnPhraseButNeverATypedOne)
 {
     game.press(Qt::Key_A, Qt::ControlModifier);
+    click(open().Option1);
+    for (const QChar letter : QString("murcielago")) {
+        type(dialog(), letter);
+        game.wait(1s);
+    }
+    type(dialog(), "\n");
+    EXPECT_EQ(game.state.Frase, "MURCIELAGO");
+
+    open();
+    game.wait(300ms);
+    EXPECT_TRUE(game.state.roundRuns() && game.state.ModoAlAzar);
+}
+
+TEST_F(GroupDialog, OnlyAPhraseThatFitsTheKeysAndTheBoardIsPlayed)
+{
     setup::GroupDialogLayout& view = open();
-    click(view.Option1);
-    game.wait(1s);
+    type(dialog(), "\n");
     paste(dialog(), " SOL");
-    game.wait(1s);
+    type(dialog(), "\n");
     EXPECT_THAT(game.boxes.shown, IsEmpty());
 
     doubleClick(view.txtWord);
     paste(dialog(), "straße");
-    game.boxes.meanwhile = [&] { game.wait(1s); };
     type(dialog(), "\n");
-    game.wait(1s);
     EXPECT_EQ(game.boxes.shown.size(), 1);
     EXPECT_EQ(game.state.NumJugadores, 3);
 
     doubleClick(view.txtWord);
     paste(dialog(), QString(50, 'a'));
-    game.wait(300ms);
+    type(dialog(), "\n");
     EXPECT_EQ(game.board(), QString(42, '_'));
 }
 
