@@ -54,8 +54,9 @@ void Board::AplicarEstilo()
         paintLetter(view_.lblLetter[cell], cell);
         view_.lnLetter[cell].setColour(whiteLines ? colour::white : inkColour(state_));
     }
-    if (boardStyle(state_) != state::colorido)
-        paintLetter(view_.lblRe, 1);
+    paintLetter(view_.lblRe, 1);
+    if (boardStyle(state_) == state::colorido)
+        view_.lblRe.setBack(colour::white); // the stripes are for the cells alone
     view_.window.setBack(windowColour(state_));
 }
 

@@ -150,6 +150,17 @@ TEST_F(Designer, EachStyleSetsItsFlagsAndReachesTheBoard)
     EXPECT_EQ(background(), QColor(110, 160, 255));
 }
 
+TEST_F(Designer, TheColourfulStyleShowsThePhraseBlackOnWhiteWhateverCameBefore)
+{
+    click(open().cmdLetter);
+    for (const int before : {0, 2, 4}) {
+        chooseStyle(before);
+        chooseStyle(3);
+        EXPECT_EQ(game.view().lblRe.fore(), colour::black) << before;
+        EXPECT_EQ(game.view().lblRe.back(), colour::white) << before;
+    }
+}
+
 TEST_F(Designer, AStyleLeftUnsavedIsGoneWithItsFlagsAtTheNextLoad)
 {
     open();
