@@ -34,6 +34,7 @@ void GameWindow::load()
     } else {
         showStatus(colour::red, " La personalización se cargó incorrectamente. ");
     }
+    stage.score.setUp();
     app.settings.ConfPictures();
 }
 
@@ -50,7 +51,6 @@ void GameWindow::applySettings(const QStringList& lines)
     stage.board.AplicarEstilo();
     stage.playerBar.refresh();
     stage.switches.showMarks();
-    stage.score.setUp();
     stage.height.showMenuBar(!app.state.OcultarMenus);
     view.imgFondo.setStretch(!app.state.TamanoReal);
 }

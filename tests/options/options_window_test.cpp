@@ -127,6 +127,22 @@ TEST(Options, AFailedSaveIsReportedAndLosesNothing)
     }
 }
 
+TEST(Options, SurvivalGetsItsPointsEvenIfItCouldNotBeSaved)
+{
+    Game game;
+    OptionsLayout& view = openOptions(game, state::personal);
+    click(view.imgChk[options::points]);
+    click(view.imgChk[options::survival]);
+    {
+        const FullDisk full;
+        click(view.lblSave);
+        game.reachBoard(1);
+    }
+    EXPECT_THAT(game.savedLines(), IsEmpty());
+    EXPECT_TRUE(game.view().lblScore.isVisible());
+    EXPECT_EQ(game.view().lblScore.caption(), "1000");
+}
+
 TEST(Options, AFileThatCannotBeReadIsAnnouncedAndLeftAlone)
 {
     Game game;
