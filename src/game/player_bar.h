@@ -9,12 +9,12 @@ class PlayerBar : Component {
 public:
     PlayerBar(const Services& app, GameLayout& view);
 
-    // Shows the player on turn even while the turn is free.
-    void MostrarJugador();
+    // Shows the player on turn, unless the turn is free.
     void refresh();
     void passTurn();
 
 private:
+    void MostrarJugador();
     void toggleFreeTurn();
     void showFreeTurn();
 };

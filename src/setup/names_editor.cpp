@@ -112,7 +112,7 @@ void NamesEditor::save()
 {
     for (int row = 1; row <= state::mostPlayers; ++row)
         state::nameAt(app_.state, row) = orDefault(view.txtPlayer[row].text(), row);
-    game_.stage.playerBar.MostrarJugador();
+    game_.stage.playerBar.refresh();
     app_.settings.ConfSave();
     app_.settings.ConfPictures();
     close();

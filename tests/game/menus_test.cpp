@@ -178,6 +178,8 @@ TEST(PlayerBar, ClicksPassTheTurnUnlessItIsFree)
     choose(game.view().menus.iPlayer);
     game.reachBoard(3);
     click(game.view().lblPlayer2);
+    game.press(Qt::Key_J, Qt::ControlModifier);
+    click(Game::opened(game.app.frmNames).view.cmdOk);
     EXPECT_EQ(game.playerOnBar(), "Turno Libre");
     choose(game.view().menus.iPlayer);
     EXPECT_EQ(game.playerOnBar(), "JUGADOR 1");
