@@ -32,7 +32,9 @@ void LineEditor::makeCurrent(int row)
 {
     if (!view_.List1.hasRow(row) || !view_.List2.hasRow(row))
         return;
-    LineaActual = row;
+    // Even where both lines read the same, the edits of one are not the other's to undo.
+    if (std::exchange(LineaActual, row) != row)
+        view_.txtChange.forgetEdits();
     view_.List1.select(row);
     view_.List2.select(row);
     view_.txtChange.setText(view_.List1.item(row));

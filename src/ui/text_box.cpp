@@ -81,6 +81,11 @@ void TextBox::setText(const QString& text)
     edit().setText(text);
 }
 
+void TextBox::forgetEdits()
+{
+    edit().setText(text_);
+}
+
 void TextBox::moveCaretToEnd()
 {
     edit().end(false);

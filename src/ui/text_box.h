@@ -32,6 +32,8 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void clear() { setText({}); }
+    // Leaves nothing to undo, as setting another text does.
+    void forgetEdits();
     void moveCaretToEnd();
     void selectAll();
 

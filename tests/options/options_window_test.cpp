@@ -196,6 +196,22 @@ TEST(RawLines, OpenOnTheCurrentLine)
     EXPECT_EQ(view.txtChange.text(), "Ana");
 }
 
+TEST(RawLines, UndoStaysWithinItsLine)
+{
+    Game game(Settings{{state::ConfLetraOpaca, "1"}});
+    OptionsLayout& view = openOptions(game, state::rawLines);
+    clickRow(view.List1, state::ConfLetraOpaca);
+    retype(view.txtChange, "0");
+    clickRow(view.List1, state::ConfSonidos);
+    click(view.txtChange);
+    for (const char* typed : {"", "7"}) {
+        type(view.txtChange.window(), typed);
+        press(view.txtChange.window(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view.List1.item(state::ConfSonidos), "0");
+    }
+    EXPECT_EQ(view.List1.item(state::ConfLetraOpaca), "0");
+}
+
 TEST(RawLines, AFileKeepsItsLengthAndOnlyCaptionedLinesCanBeEdited)
 {
     for (const int length : {0, 10, 20}) {
