@@ -35,6 +35,16 @@ public:
             return QProxyStyle::styleHint(hint, option, widget, details);
         }
     }
+
+    // The menu bar's height is fixed, and Qt hides every title that a taller font makes outgrow it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_MenuBarItem)
+            size.setHeight(widget->height());
+        return size;
+    }
 };
 
 QPalette lightPalette(const QColor& accent)

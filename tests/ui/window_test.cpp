@@ -163,6 +163,18 @@ TEST_F(Ui, ACaptionOfAnySizeStaysInsideItsBox)
     }
 }
 
+TEST_F(Ui, TheMenuBarShowsItsTitlesInATallerFont)
+{
+    Sample& window = open();
+    ui::Menu menu(window.surface(), "Ayuda");
+    for (const char* family : {"Liberation Sans", "Quicksand"}) {
+        window.menuBar().setFont(ui::Font{family}.resolve());
+        settle();
+        EXPECT_TRUE(window.menuBar().rect().contains(window.menuBar().actionGeometry(menu.qt().menuAction())))
+            << family;
+    }
+}
+
 TEST(MessageBoxes, EnterSaysYesAndEscapeSaysNo)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
