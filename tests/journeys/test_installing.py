@@ -1,6 +1,8 @@
 """The game as `cmake --install` leaves it."""
 
 import configparser
+import os
+import shlex
 import subprocess
 from pathlib import Path
 from urllib.parse import unquote
@@ -22,9 +24,7 @@ def has_route_out():
 class Installing(Journey):
     def test_the_installed_game_is_complete_and_finds_its_help(self):
         prefix = self.home.folder.resolve() / "mis juegos"
-        build_folder = self.arguments.executable.parent
-        subprocess.run(["cmake", "--install", build_folder, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        self.install_as_a_package_would(prefix)
 
         entry = self.valid_desktop_entry(prefix / "share/applications/tarvolin.desktop")
         for icon in "scalable/apps/{}.svg", "48x48/apps/{}.png":
@@ -32,8 +32,16 @@ class Installing(Journey):
         page = prefix / "share/tarvolin/trvqs-help.html"
         self.assertEqual(page.read_bytes(), (RESOURCES / "help" / page.name).read_bytes())
 
-        self.launch(prefix / "bin" / entry["Exec"])
+        [program] = shlex.split(entry["Exec"])
+        self.assertEqual(program, str(prefix / "bin/tarvolin"))
+        self.launch(program)
         self.expect_f1_to_open(page)
+
+    def install_as_a_package_would(self, prefix):
+        stage = self.home.folder / "stage"
+        subprocess.run(["cmake", "--install", self.arguments.executable.parent, "--prefix", prefix],
+                       env=os.environ | {"DESTDIR": str(stage)}, check=True, stdout=subprocess.DEVNULL)
+        (stage / prefix.relative_to("/")).rename(prefix)
 
     def valid_desktop_entry(self, path):
         verdict = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True)
