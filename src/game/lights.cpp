@@ -48,8 +48,7 @@ void Lights::lightAll(const QColor& colour)
 void Lights::flash(const QColor& colour)
 {
     setBack(colour);
-    view_.tmrStrike.stop();
-    view_.tmrStrike.start();
+    view_.tmrStrike.restart();
 }
 
 void Lights::setBack(const QColor& colour)

@@ -14,7 +14,9 @@ Designer::Designer(const game::Services& app, game::GameWindow& game)
     view.tmrStyle.ticked.connect([this] { applyStyle(); });
     view.cmdOk.clicked.connect([this] { save(); });
     closed.connect([this] {
-        applyStyle(); // the last change may be younger than the last tick
+        // The last change may be younger than the last tick of its timer.
+        browser_.finishPick();
+        applyStyle();
         game_.activate();
     });
 }
@@ -36,6 +38,7 @@ void Designer::connectRemoveButton()
     ui::Label& cmdNormal = view.cmdNormal;
     cmdNormal.showBorderWhilePressed();
     cmdNormal.clicked.connect([this] {
+        browser_.finishPick();
         app_.state.FondoJuego.clear();
         showBackground({});
     });
@@ -76,6 +79,7 @@ void Designer::applyStyle()
 
 void Designer::save()
 {
+    browser_.finishPick();
     if (!app_.settings.ConfSave())
         tell("El diseño no se guardó, para ver la causa vealo en Ayuda.", ui::Icon::critical);
     close();

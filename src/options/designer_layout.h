@@ -85,6 +85,7 @@ struct DesignerLayout {
     ui::Button cmdOk{window, {2760, 3120, 6015, 630},
         {.text = "Guardar y cerrar", .font = game::rounded(14.25), .back = colour::houseBlue}};
     ui::Timer tmrStyle{window, std::chrono::milliseconds(100)};
+    ui::Timer tmrPick{window, std::chrono::milliseconds(60)}; // longer than a held key takes to repeat
     // clang-format on
 };
 

@@ -12,7 +12,8 @@ constexpr QColor failedColour{255, 128, 128};
 PictureBrowser::PictureBrowser(state::GameState& state, DesignerLayout& view) : state_(state), view_(view)
 {
     view.Dir1.opened.connect([this] { followFolder(); });
-    view.File1.selected.connect([this] { pickFile(); });
+    view.File1.selected.connect([this] { beginPick(); });
+    view.tmrPick.ticked.connect([this] { finishPick(); });
     view.txtDireccion.changed.connect([this] { addressChanged(); });
     view.txtDireccion.doubleClicked.connect([this] { view_.txtDireccion.selectAll(); });
     view.txtDireccion.enterPressed.connect([this] { go(); });
@@ -71,14 +72,25 @@ void PictureBrowser::colourAddressBar(const QColor& colour)
 
 bool PictureBrowser::LoadImg()
 {
+    finishPick();
     const QString& address = view_.txtDireccion.text();
     return QStringList{".jpg", ".gif", ".bmp"}.contains(address.right(4)) && pick(address);
 }
 
-void PictureBrowser::pickFile()
+// A held key passes rows faster than photographs can be decoded.
+void PictureBrowser::beginPick()
 {
     state_.CarpetaFondo = platform::withTrailingSeparator(state_.CarpetaFondo);
-    const bool shown = pick(state_.CarpetaFondo + view_.File1.item(view_.File1.selectedRow()));
+    pendingFile_ = state_.CarpetaFondo + view_.File1.item(view_.File1.selectedRow());
+    view_.tmrPick.restart();
+}
+
+void PictureBrowser::finishPick()
+{
+    view_.tmrPick.stop();
+    if (pendingFile_.isEmpty())
+        return;
+    const bool shown = pick(std::exchange(pendingFile_, {}));
     view_.File1.setBack(shown ? colour::white : failedColour);
 }
 

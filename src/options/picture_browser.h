@@ -13,6 +13,8 @@ public:
 
     // Opens at the pictures folder, or else where the browser was last. Returns false if neither is there.
     bool Pictures();
+    // A row of the file list is loaded only once the selection rests on it. This loads it without waiting.
+    void finishPick();
 
     // FondoJuego has been set to this picture's path.
     ui::Event<const ui::Picture&> picked;
@@ -26,11 +28,12 @@ private:
     void setGoButton(GoButton mode);
     void colourAddressBar(const QColor& colour);
     bool LoadImg();
-    void pickFile();
+    void beginPick();
     bool pick(const QString& path);
 
     state::GameState& state_;
     DesignerLayout& view_;
+    QString pendingFile_;
     GoButton goButton_ = GoButton::idle;
     bool DireccionIniciada = false; // from then on, a change of the address is the player's
 };

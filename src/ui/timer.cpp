@@ -18,4 +18,10 @@ void Timer::start()
         ticker_->start();
 }
 
+void Timer::restart()
+{
+    stop();
+    start();
+}
+
 } // namespace ui

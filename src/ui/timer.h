@@ -15,6 +15,7 @@ public:
 
     // A running timer keeps its beat.
     void start();
+    void restart();
     void stop() { ticker_->stop(); }
     bool isRunning() const { return ticker_->isRunning(); }
 

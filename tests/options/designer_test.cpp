@@ -33,6 +33,12 @@ struct Designer : testing::Test {
         type(window(), "\n");
     }
 
+    void pickFile(int row)
+    {
+        clickRow(window().view.File1, row);
+        game.wait(100ms);
+    }
+
     void chooseStyle(int row)
     {
         window().view.Estilo.select(row);
@@ -49,10 +55,10 @@ TEST_F(Designer, APickedPictureShowsAtOnceAndIsKeptWhenSaved)
 {
     options::DesignerLayout& view = open();
     EXPECT_THAT(view.File1.items(), ElementsAre("a.bmp", "broken.jpg"));
-    clickRow(view.File1, 0);
+    pickFile(0);
     EXPECT_EQ(background(), orange);
     EXPECT_TRUE(view.Image1.picture() == game.view().imgFondo.picture()) << "decoded once for both";
-    clickRow(view.File1, 1);
+    pickFile(1);
     EXPECT_EQ(view.File1.back(), failed);
     game.type("s");
     EXPECT_EQ(game.board(), "S__");
@@ -66,12 +72,47 @@ TEST_F(Designer, APickedPictureShowsAtOnceAndIsKeptWhenSaved)
 TEST_F(Designer, ARemovedPictureCanBePickedAgain)
 {
     options::DesignerLayout& view = open();
-    clickRow(view.File1, 0);
+    pickFile(0);
     click(view.cmdNormal);
     EXPECT_NE(background(), orange);
     EXPECT_EQ(game.state.FondoJuego, "");
-    clickRow(view.File1, 0);
+    pickFile(0);
     EXPECT_EQ(background(), orange);
+}
+
+TEST_F(Designer, AHeldKeyLoadsOnlyTheRowItEndsOn)
+{
+    for (int number = 1; number <= 9; ++number)
+        writePicture(pictures + QString("/c%1.bmp").arg(number), number < 9 ? Qt::red : Qt::green);
+    open();
+    pickFile(0);
+    for (int row = 1; row <= 10; ++row) {
+        press(window(), Qt::Key_Down);
+        game.wait(40ms);
+        EXPECT_EQ(background(), orange);
+    }
+    game.wait(100ms);
+    EXPECT_EQ(background(), Qt::green);
+}
+
+TEST_F(Designer, WhatFollowsAPickAtOnceStillComesAfterIt)
+{
+    const QString picked = pictures + "/a.bmp";
+    const QString typed = pictures + "/c.bmp";
+    writePicture(typed, Qt::red);
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { click(window().view.cmdNormal); }, ""},
+        {[&] { pressCloseBox(window()); }, picked},
+        {[&] { goTo(typed); }, typed},
+        {[&] { click(window().view.cmdOk); }, picked},
+    };
+    for (const auto& [next, path] : cases) {
+        clickRow(open().File1, 0);
+        next();
+        game.wait(1s);
+        EXPECT_EQ(game.state.FondoJuego, path);
+    }
+    EXPECT_EQ(game.saved(state::ConfFondo), picked);
 }
 
 TEST_F(Designer, TheFolderListLeadsDownAndUp)
@@ -79,7 +120,7 @@ TEST_F(Designer, TheFolderListLeadsDownAndUp)
     options::DesignerLayout& view = open();
     doubleClickRow(view.Dir1, view.Dir1.count() - 1);
     EXPECT_EQ(view.txtDireccion.text(), pictures + "/playa");
-    clickRow(view.File1, 0);
+    pickFile(0);
     EXPECT_EQ(background(), Qt::cyan);
     doubleClickRow(view.Dir1, view.Dir1.count() - 2);
     EXPECT_EQ(game.state.CarpetaFondo, pictures);
@@ -122,7 +163,7 @@ TEST_F(Designer, WithoutAPicturesFolderItFallsBackOnTheLastOne)
 TEST_F(Designer, RealSizeStopsTheStretching)
 {
     options::DesignerLayout& view = open();
-    clickRow(view.File1, 0);
+    pickFile(0);
     click(view.cmdSize);
     EXPECT_EQ(game.view().imgFondo.area().size(), QSize(64, 48));
     EXPECT_NE(background(), orange);
