@@ -48,13 +48,22 @@ void PictureBrowser::go()
     if (goButton_ == GoButton::idle)
         return;
     const bool toNewAddress = goButton_ == GoButton::go;
-    if (view_.Dir1.open(toNewAddress ? view_.txtDireccion.text() : state_.CarpetaFondo)) {
+    if (toNewAddress ? view_.Dir1.open(view_.txtDireccion.text()) : refresh()) {
         setGoButton(GoButton::refresh);
         if (toNewAddress)
             colourAddressBar(colour::white);
     } else if (!LoadImg()) {
         colourAddressBar(failedColour);
     }
+}
+
+// A folder that is gone must be neither listed nor saved any longer.
+bool PictureBrowser::refresh()
+{
+    if (view_.Dir1.open(state_.CarpetaFondo))
+        return true;
+    view_.Dir1.open(platform::rootFolder());
+    return false;
 }
 
 void PictureBrowser::setGoButton(GoButton mode)

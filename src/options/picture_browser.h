@@ -25,6 +25,7 @@ private:
     void followFolder();
     void addressChanged();
     void go();
+    bool refresh();
     void setGoButton(GoButton mode);
     void colourAddressBar(const QColor& colour);
     bool LoadImg();

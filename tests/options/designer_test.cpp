@@ -143,6 +143,13 @@ TEST_F(Designer, TheAddressBarTakesAFolderOrAPicture)
     writePicture(pictures + "/playa/c.jpg", Qt::red);
     click(view.cmdGo);
     EXPECT_THAT(view.File1.items(), ElementsAre("B.BMP", "c.jpg"));
+
+    QDir(pictures + "/playa").removeRecursively();
+    click(view.cmdGo);
+    EXPECT_FALSE(view.File1.items().contains("c.jpg"));
+    EXPECT_EQ(game.state.CarpetaFondo, "/");
+    EXPECT_EQ(view.cmdGo.tooltip(), " Ir a Esta Dirección ");
+    EXPECT_EQ(view.txtDireccion.back(), failed);
 }
 
 TEST_F(Designer, WithoutAPicturesFolderItFallsBackOnTheLastOne)
