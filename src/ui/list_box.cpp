@@ -62,10 +62,12 @@ class SingleChoiceList final : public QListWidget {
         return row.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
     }
 
-    // Qt makes the first row current on focus, unselected, and the first Down would skip it.
+    // Qt makes the first row current on focus, unselected: Down would skip it, and a key that leads to it
+    // would find nothing to do.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
-        if (action != MoveDown || selectionModel()->hasSelection())
+        const bool upwards = action == MoveUp || action == MovePageUp || action == MoveHome;
+        if ((action != MoveDown && !upwards) || selectionModel()->hasSelection())
             return QListWidget::moveCursor(action, modifiers);
         setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         return currentIndex();

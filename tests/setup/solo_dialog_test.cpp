@@ -65,6 +65,23 @@ TEST(SoloDialog, TheSameThemeTwiceSwitchesTheAutomaticPhraseOnForGood)
     EXPECT_FALSE(game.app.frmList.window());
 }
 
+TEST(ThemeList, AnyKeyThatMovesMakesTheFirstSelection)
+{
+    const std::pair<Qt::Key, int> cases[] = {
+        {Qt::Key_Down, 0}, {Qt::Key_Up, 0}, {Qt::Key_Home, 0}, {Qt::Key_PageUp, 0}, {Qt::Key_End, 25},
+    };
+    Game game;
+    setup::SoloDialog& dialog = openDialog(game);
+    for (const auto& [key, row] : cases) {
+        click(dialog.view.theme.cmdList);
+        setup::ThemeList& list = Game::opened(game.app.frmList);
+        EXPECT_EQ(list.view.List2.selectedRow(), ui::ListBox::noRow);
+        press(list, key);
+        EXPECT_EQ(list.view.List2.selectedRow(), row) << key;
+        pressCloseBox(list);
+    }
+}
+
 TEST(ThemeList, APickIsDrawnFromAndSaved)
 {
     Game game;
@@ -73,8 +90,6 @@ TEST(ThemeList, APickIsDrawnFromAndSaved)
     setup::ThemeList& list = Game::opened(game.app.frmList);
     EXPECT_EQ(static_cast<QListWidget&>(list.view.List2.qt()).verticalScrollBar()->maximum(), 0);
     type(list, "\n");
-    press(list, Qt::Key_Down);
-    EXPECT_EQ(list.view.List2.selectedRow(), 0);
     doubleClickRow(list.view.List1, 7);
     ASSERT_TRUE(game.app.frmList.window());
 
