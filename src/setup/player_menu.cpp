@@ -101,8 +101,8 @@ void PlayerMenu::startWithNumberBox()
 void PlayerMenu::Ok(int players)
 {
     state::choosePlayers(app_.state, players);
+    close(); // first, or KWin would number the game's title as the second of its kind
     app_.windows.showGame();
-    close();
 }
 
 } // namespace setup
