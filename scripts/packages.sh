@@ -4,7 +4,7 @@
 game_packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-    libsndfile1-dev libsdl2-dev libfontconfig-dev
+    libsndfile1-dev libsdl2-dev libfontconfig-dev libxcb1-dev
     fonts-quicksand fonts-comic-neue fonts-liberation fonts-noto-color-emoji
     xdg-utils
 )

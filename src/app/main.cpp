@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/system_desktop.h"
 
@@ -29,11 +30,14 @@ unsigned seedFromClock()
 int main(int /*argc*/, char* argv[])
 {
     const auto fonts = platform::prepareFonts();
-    // The game takes no options, so Qt is shown none.
-    int argumentCount = 1;
+    // The game takes no options, so Qt is shown none of the user's.
+    char platformOption[] = "-platform";
+    char x11[] = "xcb";
+    char* arguments[] = {argv[0], platformOption, x11, nullptr};
+    int argumentCount = platform::shouldPreferX11() ? 3 : 1;
     QApplication::setDesktopSettingsAware(false);
     qInstallMessageHandler(explainMissingDisplay);
-    const QApplication qt(argumentCount, argv);
+    const QApplication qt(argumentCount, arguments);
     qInstallMessageHandler(nullptr);
     fonts.wait();
     app::dressApplication();

@@ -1,14 +1,13 @@
 #include "platform/sound_player.h"
 
 #include "platform/late_library.h"
+#include "platform/muted_terminal.h"
 #include "platform/sound_clip.h"
 
 #include <SDL.h>
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <thread>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -17,28 +16,6 @@ using namespace std::chrono_literals;
 
 // How much longer than its sound a device may take before the game stops waiting for it.
 constexpr auto patience = 1s;
-
-// The audio libraries under SDL write a paragraph to the terminal for every device they fail to find.
-class MutedTerminal {
-public:
-    MutedTerminal()
-    {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~MutedTerminal()
-    {
-        dup2(terminal_, STDERR_FILENO);
-        close(terminal_);
-    }
-
-    Q_DISABLE_COPY_MOVE(MutedTerminal)
-
-private:
-    int terminal_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-};
 
 struct Sdl : LateLibrary {
     // ALSA is loaded apart so that it stays: at each unloading it would leak its configuration, 100 KiB.
@@ -100,6 +77,7 @@ void SoundPlayer::play(const QByteArray& wave)
 {
     if (isStalled())
         return;
+    // The audio libraries under SDL write a paragraph for every device they fail to find.
     const MutedTerminal muted;
     const auto clip = decodeWave(wave);
     if (!clip)
