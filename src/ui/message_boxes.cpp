@@ -2,11 +2,14 @@
 
 #include "ui/caption.h"
 #include "ui/font.h"
+#include "ui/front_keeper.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+
+#include <optional>
 
 namespace ui {
 namespace {
@@ -51,6 +54,18 @@ QPixmap pictureOf(Icon icon, qreal scale)
     return picture;
 }
 
+// Not exec(), which would return when the FrontKeeper hides the box to show it anew.
+void waitForAnswer(QMessageBox& box, const QWidget* owner)
+{
+    std::optional<FrontKeeper> frontKeeper;
+    if (owner)
+        frontKeeper.emplace(box, *owner->windowHandle());
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec();
+}
+
 } // namespace
 
 bool SystemMessageBoxes::show(const Message& message, QWidget* owner)
@@ -65,7 +80,7 @@ bool SystemMessageBoxes::show(const Message& message, QWidget* owner)
     QPushButton* first = box.addButton(isQuestion ? "&Sí" : "Aceptar", QMessageBox::YesRole);
     box.setDefaultButton(first);
     box.setEscapeButton(isQuestion ? box.addButton("&No", QMessageBox::NoRole) : first);
-    box.exec();
+    waitForAnswer(box, owner);
     return isQuestion && box.clickedButton() == first;
 }
 

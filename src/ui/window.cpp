@@ -47,8 +47,10 @@ void Window::open()
 
     qt().winId(); // creates the system's window, which sees all input before any control does
     inputFilter_.watch(*qt().windowHandle());
-    if (opener_)
+    if (opener_) {
         qt().windowHandle()->setTransientParent(opener_->qt().windowHandle());
+        frontKeeper_.emplace(qt(), *opener_->qt().windowHandle());
+    }
     showOnScreen();
 }
 
@@ -58,6 +60,7 @@ void Window::close()
         return;
     if (dialog_)
         dialog_->close();
+    frontKeeper_.reset();
     qt().hide();
     if (opener_) {
         opener_->dialog_ = nullptr;
@@ -122,11 +125,18 @@ void Window::becomeDialogOf(Window& opener, Point offset)
 bool Window::filterInput(QEvent& event)
 {
     // An open menu gets its input through the window it came from.
-    if (!startsSomething(event.type()) || QApplication::activePopupWidget())
+    if (QApplication::activePopupWidget())
+        return false;
+    if (dialog_ && (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease)) {
+        // The desktop takes a moment to move the focus on to the dialog, and the player does not wait.
+        QCoreApplication::sendEvent(dialog_->qt().windowHandle(), &event);
+        return event.type() == QEvent::KeyPress;
+    }
+    if (!startsSomething(event.type()))
         return false;
     if (takesInput())
         return event.type() == QEvent::KeyPress && filterKey(static_cast<QKeyEvent&>(event));
-    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::KeyPress)
+    if (event.type() == QEvent::MouseButtonPress)
         activate();
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/event_filter.h"
+#include "ui/front_keeper.h"
 #include "ui/keyboard.h"
 #include "ui/message_boxes.h"
 #include "ui/window_frame.h"
+
+#include <optional>
 
 namespace ui {
 
@@ -67,6 +70,7 @@ private:
     Toolkit& toolkit_;
     Window* opener_ = nullptr;
     Window* dialog_ = nullptr;
+    std::optional<FrontKeeper> frontKeeper_;
     std::vector<const QWidget*> keySharers_;
     bool open_ = false;
     bool tabPressed_ = false;

@@ -5,7 +5,7 @@ from driver.game_window import PLAYING, SAVED, WHITE, GameWindow
 from driver.journey import Journey, main
 from driver.player import THEME, Player
 from driver.settings import settings
-from driver.waiting import wait_until_equal
+from driver.waiting import wait_for, wait_until_equal
 
 # The name on turn is recognised by how much of the player bar it fills.
 EVA, MARIANO, MAXIMILIANO = NAMES = "EVA", "MARIANO", "MAXIMILIANO PEÑA"
@@ -69,6 +69,29 @@ class GroupGame(Journey):
         dialog.wait_until_closed()
         game.click(game.SOUND_SWITCH)
         wait_until_equal(self.home.read_settings, settings(theme=2, sounds=1))
+
+    def test_activating_the_game_leads_to_its_dialog_and_costs_no_key(self):
+        dialog = self.game.open_dialog(GroupDialog)
+        dialog.type("so")
+        self.game.take_focus()
+        dialog.type("l")
+        self.activate_the_game_where_nothing_else_can_be(dialog, typing="ar")
+        dialog.press("Return")
+        self.game.wait_for_round(dialog)
+
+        self.game.type("!solar")
+        self.game.press("Return")
+        question = MessageBox.wait(self.desktop)
+        self.activate_the_game_where_nothing_else_can_be(question)
+        question.accept()
+        wait_until_equal(self.game.outcome, SAVED)
+
+    def activate_the_game_where_nothing_else_can_be(self, dialog, typing=""):
+        dialog.wait_for_focus()
+        with self.desktop.ignoring_requests():
+            self.game.take_focus()
+            self.game.type(typing)
+            wait_for("the dialog to be shown anew", lambda: not dialog.is_shown())
 
     def test_the_preview_slides_shut_and_open_around_its_centre(self):
         dialog = self.game.open_dialog(GroupDialog)

@@ -1,6 +1,5 @@
 """SIGKILL in the middle of a save. For a longer trial: test_killed_while_saving.py EXECUTABLE --kills 200"""
 
-import os
 import random
 import signal
 import stat
@@ -13,11 +12,6 @@ from driver.settings import settings
 from driver.waiting import wait_for
 
 WHOLE_FILES = [settings(sounds=sounds, hide_menus=hidden) for sounds in (0, 1) for hidden in (0, 1)]
-
-
-def freeze(program):
-    program.signal(signal.SIGSTOP)
-    os.waitid(os.P_PID, program.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
 
 
 def is_writing_in(folder, program):
@@ -45,7 +39,7 @@ class KilledWhileSaving(Journey):
         for _ in range(3):
             self.desktop.keyboard.press(*random.choice([("Control_L", "s"), ("Alt_L",)]))
         time.sleep(random.uniform(0, 0.003))
-        freeze(program)
+        program.freeze()
         if is_writing_in(self.home.settings_file.parent, program):
             return True
         self.assertIn(self.home.read_settings(), WHOLE_FILES)

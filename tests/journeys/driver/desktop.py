@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import signal
 import subprocess
 import tempfile
 from pathlib import Path
@@ -53,6 +54,14 @@ class Desktop(contextlib.ExitStack):
         except AssertionError as failure:
             raise AssertionError(f"{failure}; open are {self.windows()}") from None
 
+    @contextlib.contextmanager
+    def ignoring_requests(self):
+        self._window_manager.freeze()
+        try:
+            yield
+        finally:
+            self._window_manager.signal(signal.SIGCONT)
+
     def message(self, window, kind, *values):
         return ClientMessage(window=window, client_type=self.server.get_atom(kind),
                              data=(32, [*values, 0, 0, 0, 0][:5]))
@@ -73,7 +82,8 @@ class Desktop(contextlib.ExitStack):
         self.root = self.server.screen().root
 
     def _start_window_manager(self):
-        self.start("openbox", "--sm-disable", "--config-file", Path(__file__).with_name("openbox.xml"))
+        rules = Path(__file__).with_name("openbox.xml")
+        self._window_manager = self.start("openbox", "--sm-disable", "--config-file", rules)
         wait_for("the window manager", self._window_manager_obeys)
 
     # Openbox announces itself before it listens, and can overlook a window that opens in between.

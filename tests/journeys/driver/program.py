@@ -1,5 +1,7 @@
 """A running program and what it wrote to its terminal."""
 
+import os
+import signal
 import subprocess
 import tempfile
 
@@ -20,6 +22,10 @@ class Program:
 
     def signal(self, number):
         self._process.send_signal(number)
+
+    def freeze(self):
+        self.signal(signal.SIGSTOP)
+        os.waitid(os.P_PID, self.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
 
     def is_running(self):
         return self._process.poll() is None
