@@ -12,7 +12,7 @@ game_packages=(
 check_packages=(
     "${game_packages[@]}"
     clang-format clang-tidy libgtest-dev libgmock-dev desktop-file-utils
-    xvfb openbox x11-xkb-utils fontconfig python3 python3-xlib
+    xvfb openbox x11-xkb-utils fontconfig python3 python3-xlib python3-pil
 )
 
 is_installed() {

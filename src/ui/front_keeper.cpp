@@ -28,7 +28,7 @@ FrontKeeper::FrontKeeper(QWidget& dialog, QWindow& opener)
     });
 }
 
-// The request waits until Qt has read the time of the activation; with an older one it would be refused.
+// The request waits until Qt has read the time of the activation; with an older one it may be refused.
 void FrontKeeper::openerFocusChanged(bool focused)
 {
     insistTimer_.stop();

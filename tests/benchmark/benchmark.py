@@ -6,11 +6,14 @@ import time
 from pathlib import Path
 from statistics import median
 
+from PIL import Image
+
 from driver.bitmap import write_bitmap
 from driver.dialogs import GroupDialog
 from driver.recording import wait_for_sound
 from driver.waiting import wait_for
-from meters import milliseconds_until, percent_of_a_core, resident_mebibytes, shows_painted_window
+from meters import (milliseconds_until, milliseconds_until_at_rest, percent_of_a_core, resident_mebibytes,
+                    shows_painted_window)
 from sitting import GUESSES, Sitting, time_guesses
 
 FRAME_MILLISECONDS = 1000 / 60
@@ -107,6 +110,31 @@ def report_waiting_in_dialogs(game):
               max(under_dialog, under_designer) < 2)
 
 
+def fill_with_photographs(folder, count):
+    first = folder / "000.jpg"
+    Image.effect_noise((4000, 3000), 20).convert("RGB").save(first, quality=90)
+    for number in range(1, count):
+        (folder / f"{number:03}.jpg").hardlink_to(first)
+
+
+def report_held_key(game):
+    with Sitting() as sitting:
+        fill_with_photographs(sitting.home.pictures, 300)
+        designer = sitting.open_game(game).game.open_designer()
+        designer.click(designer.FIRST_FILE)
+        milliseconds_until_at_rest(sitting.program)
+
+        def rest_after_down(seconds):
+            sitting.keyboard.hold("Down", seconds)
+            return milliseconds_until_at_rest(sitting.program)
+
+        pairs = [(rest_after_down(3), rest_after_down(0)) for _ in range(3)]
+    held, single = map(median, zip(*pairs))
+    print_row("at rest after holding Down for 3 s among 300 12-megapixel JPEGs, against one pick",
+              f"{held:.0f} ms against {single:.0f} ms: {held / single:.2f} x", "at most 2 x",
+              held <= 2 * single)
+
+
 def report_ageing(game):
     with Sitting() as young, Sitting() as old:
         young.open_game(game).play_until_round(10)
@@ -133,6 +161,7 @@ def main():
     report_key_to_pixels(arguments.game)
     report_waiting_in_a_round(arguments.game)
     report_waiting_in_dialogs(arguments.game)
+    report_held_key(arguments.game)
     report_ageing(arguments.game)
 
 

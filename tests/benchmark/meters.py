@@ -38,6 +38,17 @@ def milliseconds_until(what, action, probe):
     return 1000 * (time.perf_counter() - start)
 
 
+def milliseconds_until_at_rest(program, quiet_seconds=1, step=0.01):
+    """From now to the end of the last step in which the program was busy most of the time."""
+    start = last_busy = time.perf_counter()
+    while time.perf_counter() - last_busy < quiet_seconds:
+        before = processor_seconds(program)
+        time.sleep(step)
+        if processor_seconds(program) - before > step / 2:
+            last_busy = time.perf_counter()
+    return 1000 * (last_busy - start)
+
+
 def shows_painted_window(desktop):
     """Until a window is painted, the black screen shows through it."""
     return desktop.find(lambda window: window.colour(Box(60, 60)) != BLACK)

@@ -1,5 +1,7 @@
 """The keyboard and the mouse. Their events enter the X server where those of real ones do."""
 
+import time
+
 from Xlib import X, XK
 
 # Keys by their place in the server's keyboard map.
@@ -13,6 +15,15 @@ class Keyboard:
     def press(self, *names):
         """Presses keys together, by their X names: press("Control_L", "s")."""
         self._strike([self._server.keysym_to_keycode(XK.string_to_keysym(name)) for name in names])
+
+    def hold(self, name, seconds):
+        """The server repeats the key meanwhile."""
+        code = self._server.keysym_to_keycode(XK.string_to_keysym(name))
+        self._server.xtest_fake_input(X.KeyPress, code)
+        self._server.sync()
+        time.sleep(seconds)
+        self._server.xtest_fake_input(X.KeyRelease, code)
+        self._server.sync()
 
     def type(self, text):
         shift = self._server.keysym_to_keycode(XK.XK_Shift_L)
