@@ -74,5 +74,16 @@ TEST(PlayerMenu, TheNumberBoxTakesADigitAndWaitsForAClick)
     EXPECT_EQ(game.state.NumJugadores, 5);
 }
 
+TEST(PlayerMenu, IsGoneBeforeTheGameOpensUnderTheSameTitle)
+{
+    Game game;
+    game.reachMenu();
+    bool wentFirst = false;
+    Game::opened(game.app.frmMenu).closed.connect([&] { wentFirst = !game.app.frmTrvQs.window(); });
+    game.reachBoard(1);
+    EXPECT_TRUE(wentFirst);
+    EXPECT_FALSE(game.ended);
+}
+
 } // namespace
 } // namespace test
